@@ -1,14 +1,21 @@
 #include "core/Breadcrumbs.h"
 #include "core/LogBuffer.h"
 #include "core/Logger.h"
+#include "core/QtMessageRouting.h"
+#include "core/StderrLogSink.h"
 #include "support/LogCapture.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <thread>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -72,6 +79,21 @@ TEST(LoggerTest, SanitisingRedactsHomePathsEmailsUuidsAndSecretValues)
     EXPECT_EQ(sanitizeLogMessage("password: hunter2, next"), "password: [REDACTED], next");
     EXPECT_EQ(sanitizeLogMessage(R"({"api_key": "k-1", "name": "x"})"),
               R"({"api_key": "[REDACTED]", "name": "x"})");
+}
+
+// Secret keys inside longer names carry secrets as much as the bare keys do.
+TEST(LoggerTest, SecretValuesAreRedactedUnderLongerKeyNamesToo)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"userPassword=hunter2", "userPassword=[REDACTED]"},
+        {"sessionToken: abc123, next", "sessionToken: [REDACTED], next"},
+        {R"({"githubToken":"ghp_16C7e42F292c6912E7710c838347Ae178B4a"})",
+         R"({"githubToken":"[REDACTED]"})"},
+        {"X-Api-Key = 'k-1'&page=2", "X-Api-Key = '[REDACTED]'&page=2"},
+        {"myClientSecret=s3cr3t}", "myClientSecret=[REDACTED]}"},
+    };
+    for (const auto &[message, sanitised] : cases)
+        EXPECT_EQ(sanitizeLogMessage(message), sanitised) << message;
 }
 
 TEST(LoggerTest, SanitisingLeavesNonMatchingTextAlone)
@@ -208,4 +230,51 @@ TEST(BreadcrumbsTest, KeepsTheNewestHundredEntriesOldestFirst)
     EXPECT_EQ(entries.last().message, "101");
     EXPECT_EQ(entries.last().category, "Cat");
     EXPECT_TRUE(entries.last().timestamp.isValid());
+}
+
+// Qt's own messages reach the journal with everything else, under Qt's category.
+TEST(LoggerTest, QtMessagesGoThroughTheLog)
+{
+    LogCapture log;
+    const QtMessageHandler previous = routeQtMessagesToLog();
+    qWarning("Qt warning %d", 1);
+    qInfo("Qt info");
+    QLoggingCategory xcb("qt.qpa.xcb");
+    qCWarning(xcb) << "could not connect to display";
+    qInstallMessageHandler(previous);
+
+    const QList<LogRecord> records = log.records();
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(records[0].level, LogLevel::Warn);
+    EXPECT_EQ(records[0].category, "Qt");
+    EXPECT_EQ(records[0].message, "Qt warning 1");
+    EXPECT_EQ(records[1].level, LogLevel::Info);
+    EXPECT_EQ(records[2].category, "qt.qpa.xcb");
+    EXPECT_EQ(records[2].message, "could not connect to display");
+}
+
+// `lumenpause 2>&1 | grep …` after grep has ended: the write fails instead of ending the
+// process (SIGPIPE is ignored, as the application does), and later lines are dropped.
+TEST(LoggerTest, StandardErrorWithoutAReaderDropsLinesInsteadOfEndingTheProcess)
+{
+    struct sigaction ignore = {};
+    struct sigaction saved = {};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(::sigaction(SIGPIPE, &ignore, &saved), 0);
+    int fds[2];
+    ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+    StderrLogSink sink(fds[1]);
+    const LogRecord record{LogLevel::Info, "local.lumenpause.app", LogCategoryGroup::App,
+                           "Launch", "terminate", "[…] [INFO] [Launch] terminate"};
+    sink.write(record);
+    char buffer[64];
+    EXPECT_GT(::read(fds[0], buffer, sizeof buffer), 0);
+    EXPECT_FALSE(sink.readerGone());
+
+    ::close(fds[0]);
+    sink.write(record);
+    sink.write(record);
+    EXPECT_TRUE(sink.readerGone());
+    ::close(fds[1]);
+    ::sigaction(SIGPIPE, &saved, nullptr);
 }
